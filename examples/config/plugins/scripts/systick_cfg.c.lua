@@ -1,0 +1,23 @@
+-- The kernel's timer. Runs only when the SysTick is in use.
+local source = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "source.lua")
+
+local init = source.identifier(source.text("CFG_SYSTICK_INIT"))
+local isr = source.identifier(source.text("CFG_SYSTICK_ISR"))
+local exinf = source.text("CFG_SYSTICK_EXINF")
+
+source.write(function(line)
+  line('#include "clock_cfg.h"')
+  line('#include "orvik_cpu.h"')
+  line()
+  line("void %s(void);", init)
+  line("void %s(intptr_t exinf);", isr)
+  line()
+  line("const struct systick_config systick_config = {")
+  line("    .init = %s,", init)
+  line("    .isr = %s,", isr)
+  line("    .exinf = %s,", exinf == "" and "0" or exinf)
+  line("    .interrupt = %d,", source.integer("CFG_SYSTICK_INTNO"))
+  line("    .level = %d,", source.integer("CFG_SYSTICK_INTLVL"))
+  line("    .clock_hz = CLOCK_FSYS_HZ,")
+  line("};")
+end)

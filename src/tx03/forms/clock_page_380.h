@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tx03/forms/clock_page.h"
+
+/// The clock tree of chip 380.
+class CPageClock380 : public CClockPage {
+public:
+    CPageClock380();
+
+    void SetupControls() override;
+    void UpdateControlStates() override;
+
+private:
+    void CalculateClocks() override;
+};
