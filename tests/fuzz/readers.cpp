@@ -142,3 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     harness.Feed({reinterpret_cast<const char*>(data), size});
     return 0;
 }
+
+// While the application lives, so does the font configuration, which is linked by offsets that the
+// leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig";
+}
