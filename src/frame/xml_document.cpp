@@ -3,7 +3,7 @@
 #include <tinyxml.h>
 
 #include "frame/native_path.h"
-#include "frame/xml_tags.h"
+#include "frame/tinyxml_depth.h"
 #include "platform/files.h"
 
 namespace {
@@ -23,13 +23,13 @@ bool ReadXmlDocument(const std::string& path, std::string& error,
         error = ErrorText(file, {0, 0}, "Failed to open file");
         return false;
     }
-    if (const auto place = FindExcessiveNesting(*contents, XmlParser::TinyXml)) {
+    // TinyXML steps over a whole UTF-8 character even when the text ends within it.
+    contents->append(4, '\0');
+    if (const auto place = FindExcessiveNestingForTinyXml(*contents)) {
         error = ErrorText(file, *place, kNestedTooDeeply);
         return false;
     }
 
-    // TinyXML steps over a whole UTF-8 character even when the text ends within it.
-    contents->append(4, '\0');
     TiXmlDocument document;
     try {
         document.Parse(contents->c_str());

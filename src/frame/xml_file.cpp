@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "frame/native_path.h"
+#include "frame/text.h"
+#include "frame/xml_characters.h"
 #include "frame/xml_tags.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -22,7 +24,7 @@ std::string ShowError(const std::string& path, unsigned long line, const std::st
 XmlNode Parse(const std::string& path) {
     const std::optional<std::string> contents = ReadFile(NativePath(path));
     if (!contents) throw xml::xml_parser_error("cannot open file", {}, 0);
-    if (const auto place = FindExcessiveNesting(*contents, XmlParser::Boost)) {
+    if (const auto place = FindExcessiveNesting(*contents)) {
         throw xml::xml_parser_error(kNestedTooDeeply, {}, place->line);
     }
 
@@ -46,10 +48,16 @@ bool CQRXXmlReader::Read(std::string& error) {
 
 bool WriteXmlFile(const std::string& path, const XmlNode& tree) {
     // Boost's own file writer works in place, and says nothing of a full disk.
-    std::ostringstream text;
-    xml::write_xml(text, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+    std::ostringstream stream;
+    xml::write_xml(stream, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+    const std::string text = stream.str();
     std::string error;
-    if (ReplaceFile(NativePath(path), text.str(), error)) return true;
+    if (const std::optional<size_t> place = FindNonUtf8(text)) {
+        const size_t line = text.rfind('\n', *place) + 1;
+        error = "the text after " + Trim(text.substr(line, *place - line)) + " is not UTF-8";
+    } else if (ReplaceFile(NativePath(path), WithoutForbiddenCharacters(text), error)) {
+        return true;
+    }
     ShowError(path, 0, error);
     return false;
 }

@@ -17,5 +17,6 @@ public:
     std::string fileName;
 };
 
-/// Indented by two spaces and declared as UTF-8. After a failure the file is as it was.
+/// Indented by two spaces and declared as UTF-8. A character that XML forbids is dropped; a text
+/// that is not UTF-8 is a failure. After a failure the file is as it was.
 bool WriteXmlFile(const std::string& path, const XmlNode& tree);

@@ -43,31 +43,23 @@ bool IsDoctype(std::string_view markup) {
            markup.substr(kKeyword.size(), 1).find_first_of(kBlanks) == 0;
 }
 
-bool BeginsTinyXmlName(unsigned char c) {
-    return c == '_' || c >= 127 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 /// Nothing when the markup is an element's tag.
-std::optional<size_t> PastOtherMarkup(std::string_view xml, size_t at, XmlParser parser) {
+std::optional<size_t> PastOtherMarkup(std::string_view xml, size_t at) {
     const std::string_view markup = xml.substr(at);
     if (markup.size() < 2) return kEnd;
     if (markup.starts_with("<!--")) return Past(xml, "-->", at + 4);
     if (markup.starts_with("<![CDATA[")) return Past(xml, "]]>", at);
-    if (parser == XmlParser::TinyXml) {
-        if (markup[1] != '/' && !BeginsTinyXmlName(markup[1])) return Past(xml, ">", at);
-    } else {
-        if (IsDoctype(markup)) return PastDoctype(xml, at);
-        if (markup[1] == '!') return Past(xml, ">", at);
-        if (markup[1] == '?') return Past(xml, "?>", at + 2);
-    }
+    if (IsDoctype(markup)) return PastDoctype(xml, at);
+    if (markup[1] == '!') return Past(xml, ">", at);
+    if (markup[1] == '?') return Past(xml, "?>", at + 2);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<XmlTag> NextXmlTag(std::string_view xml, size_t from, XmlParser parser) {
+std::optional<XmlTag> NextXmlTag(std::string_view xml, size_t from) {
     for (size_t at = xml.find('<', from); at != kEnd; at = xml.find('<', at)) {
-        if (const std::optional<size_t> past = PastOtherMarkup(xml, at, parser)) {
+        if (const std::optional<size_t> past = PastOtherMarkup(xml, at)) {
             at = *past;
             continue;
         }
@@ -89,13 +81,12 @@ TextPosition PositionOf(std::string_view text, size_t place) {
             static_cast<int>(place - lineStart) + 1};
 }
 
-std::optional<TextPosition> FindExcessiveNesting(std::string_view xml, XmlParser parser) {
-    constexpr int kMaxDepth = 256;
+std::optional<TextPosition> FindExcessiveNesting(std::string_view xml) {
     int depth = 0;
-    for (auto tag = NextXmlTag(xml, 0, parser); tag; tag = NextXmlTag(xml, tag->end, parser)) {
+    for (auto tag = NextXmlTag(xml, 0); tag; tag = NextXmlTag(xml, tag->end)) {
         if (tag->kind == XmlTag::End) {
             depth = std::max(depth - 1, 0);
-        } else if (depth == kMaxDepth) {
+        } else if (depth == kMaxXmlDepth) {
             return PositionOf(xml, tag->begin);
         } else if (tag->kind == XmlTag::Start) {
             ++depth;

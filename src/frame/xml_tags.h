@@ -1,11 +1,9 @@
-// A look at an XML text's tags that builds nothing, and so is safe at any depth.
+// A look at an XML text's tags, as Boost's parser sees them. It builds nothing, and so is safe at
+// any depth.
 #pragma once
 
 #include <optional>
 #include <string_view>
-
-/// The two parsers differ in where some of the rarer markup ends.
-enum class XmlParser { Boost, TinyXml };
 
 struct XmlTag {
     enum Kind { Start, End, Empty };
@@ -17,8 +15,8 @@ struct XmlTag {
     size_t end;
 };
 
-/// The first element tag from a place outside any markup on, as the parser would see it.
-std::optional<XmlTag> NextXmlTag(std::string_view xml, size_t from, XmlParser parser);
+/// The first element tag from a place outside any markup on.
+std::optional<XmlTag> NextXmlTag(std::string_view xml, size_t from);
 
 /// Counted from 1.
 struct TextPosition {
@@ -28,8 +26,9 @@ struct TextPosition {
 
 TextPosition PositionOf(std::string_view text, size_t place);
 
+constexpr int kMaxXmlDepth = 256;
 constexpr char kNestedTooDeeply[] = "elements are nested more than 256 levels deep";
 
-/// Where the first element below the 256th level begins; nothing when there is none. Both parsers
-/// recurse once for each level, so this is asked before they see a file.
-std::optional<TextPosition> FindExcessiveNesting(std::string_view xml, XmlParser parser);
+/// Where the first element below the 256th level begins; nothing when there is none. A parser
+/// recurses once for each level, so this is asked before it sees a file.
+std::optional<TextPosition> FindExcessiveNesting(std::string_view xml);

@@ -3,11 +3,19 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "frame/number_text.h"
+
 namespace {
 
 std::string CheckAssignment(const std::string& text) {
     const size_t equals = text.find('=');
     return equals == 0 || equals == std::string::npos ? "expected NAME=VALUE" : "";
+}
+
+/// CLI11 would read "01033" as an octal number.
+std::string WithoutLeadingZeros(const std::string& text) {
+    const std::optional<int32_t> number = WholeDecimal<int32_t>(text);
+    return number ? IntToString(*number) : text;
 }
 
 }  // namespace
@@ -22,6 +30,7 @@ std::optional<ExitStatus> CommandLine::Parse(int argc, const char* const* argv) 
     app.add_option("--root", options.root, "The installation (default: the one of this program)")
         ->option_text("DIR");
     app.add_option("--language", options.language, "1041 Japanese (default), 1033 English")
+        ->transform(WithoutLeadingZeros)
         ->check(CLI::Range(0, 0xFFFF))
         ->option_text("ID");
     app.add_option("--param", assignments, "What the other components answer; repeatable")

@@ -9,6 +9,7 @@
 
 #include "frame/native_path.h"
 #include "frame/paths.h"
+#include "frame/xml_characters.h"
 #include "frame/xml_file.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -19,9 +20,20 @@ namespace {
 
 constexpr char kEthernetKind[] = "ether";
 
+bool IsUtf8(std::string_view bytes) {
+    // The bytes of ISO-2022-JP are all ASCII; only its shift to kanji gives it away.
+    return !FindNonUtf8(bytes) && bytes.find("\x1B$B") == std::string_view::npos;
+}
+
 /// The plug-in would pass over a file that is no project in silence, and go on with defaults.
 std::optional<ProjectText> ReadProject(const std::string& file, ProjectChip& chip,
                                        std::string& error) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (bytes && !IsUtf8(*bytes)) {
+        error = file + " is in another encoding: convert it to UTF-8";
+        return std::nullopt;
+    }
+
     CQRXXmlReader reader(PathFromNative(file.c_str()).c_str());
     std::string shown;
     if (!reader.Read(shown)) return std::nullopt;
@@ -29,9 +41,8 @@ std::optional<ProjectText> ReadProject(const std::string& file, ProjectChip& chi
 
     std::string reason = "it lacks the element OrvikProject/CPU/Core";
     const XmlNode* root = FindProjectRoot(reader.tree);
-    if (root && FindXmlChild(XmlChildOrEmpty(*root, kProjectCpu), kProjectCore)) {
-        const std::optional<std::string> bytes = ReadFile(file);
-        if (auto text = bytes ? ProjectText::Split(*bytes, reason) : std::nullopt) return text;
+    if (bytes && root && FindXmlChild(XmlChildOrEmpty(*root, kProjectCpu), kProjectCore)) {
+        if (auto text = ProjectText::Split(*bytes, reason)) return text;
     }
     error = file + " is no project: " + reason;
     return std::nullopt;
@@ -42,6 +53,31 @@ std::string TemporaryFolder() {
     const fs::path folder = fs::temp_directory_path(missing);
     return missing ? "/tmp" : folder;
 }
+
+/// What lies at a path, so that a failed operation can put it back.
+class EarlierFile {
+public:
+    explicit EarlierFile(const fs::path& path)
+        : m_path(FollowLinks(path)), m_times(GetFileTimes(path)), m_bytes(ReadFile(path)) {
+        std::error_code missing;
+        m_existed = fs::exists(fs::symlink_status(m_path, missing));
+    }
+
+    void Restore() const {
+        if (!m_existed) unlink(m_path.c_str());
+        if (!m_bytes || !m_times) return;
+        std::string ignored;
+        if (ReadFile(m_path) == m_bytes || ReplaceFile(m_path, *m_bytes, ignored)) {
+            SetFileTimes(m_path, *m_times);
+        }
+    }
+
+private:
+    fs::path m_path;
+    std::optional<FileTimes> m_times;
+    std::optional<std::string> m_bytes;
+    bool m_existed;
+};
 
 }  // namespace
 
@@ -75,7 +111,9 @@ bool Configurator::New(const std::string& chip, const std::string& target, std::
 bool Configurator::Open(const std::string& file, std::string& error) {
     ProjectChip chip;
     std::optional<ProjectText> text = ReadProject(file, chip, error);
-    if (!text || !m_installation.FindChip(chip.name, error)) return false;
+    const CatalogueChip* listed = text ? m_installation.FindChip(chip.name, error) : nullptr;
+    if (!listed) return false;
+    if (!chip.target.empty() && !Installation::HasTarget(*listed, chip.target, error)) return false;
 
     return ReplaceProject(chip, error, [&] {
         m_api->ApiOpenProjectWithChip(file.c_str());
@@ -109,31 +147,41 @@ bool Configurator::ReplaceProject(const ProjectChip& chip, std::string& error,
 
 bool Configurator::Save(const std::string& file, std::string& error) {
     const std::string extension = GetFileExtension(PathFromNative(file.c_str()));
-    const bool isExport = extension == kExportExtension;
     std::string reason = "its name must end in .zvn, or in .xml for an export";
-    if (isExport || extension == kProjectExtension) {
-        // The plug-in puts an export's style sheet beside the file that it is given.
-        const std::string folder =
-            isExport ? fs::path(AbsolutePath(file)).parent_path().string() : TemporaryFolder();
-        if (std::optional<std::string> cpu = FetchCpuElement(folder, extension, reason)) {
-            ProjectText text = m_project.value();
-            text.cpu = std::move(*cpu);
-            if (isExport) text.LinkStyleSheet(m_installation.styleSheetName);
-            if (ReplaceFile(file, text.Join(), reason)) return true;
-        }
-    }
+    if (extension == kProjectExtension && SaveProject(file, reason)) return true;
+    if (extension == kExportExtension && Export(file, reason)) return true;
     error = "cannot save " + file + ": " + reason;
+    return false;
+}
+
+bool Configurator::SaveProject(const std::string& file, std::string& error) const {
+    // The one folder that a save needs in any case: the file's own, after any link to it.
+    const fs::path folder = fs::path(FollowLinks(AbsolutePath(file))).parent_path();
+    const std::optional<ProjectText> text = FetchProject(folder, kProjectExtension, error);
+    return text && ReplaceFile(file, text->Join(), error);
+}
+
+bool Configurator::Export(const std::string& file, std::string& error) const {
+    // The plug-in puts the style sheet beside the file that it is given.
+    const fs::path folder = fs::path(AbsolutePath(file)).parent_path();
+    const EarlierFile styleSheet(folder / m_installation.styleSheetName);
+    if (std::optional<ProjectText> text = FetchProject(folder, kExportExtension, error)) {
+        text->LinkStyleSheet(m_installation.styleSheetName);
+        if (ReplaceFile(file, text->Join(), error)) return true;
+    }
+    styleSheet.Restore();
     return false;
 }
 
 std::optional<std::string> Configurator::Snapshot() const {
     std::string error;
-    return FetchCpuElement(TemporaryFolder(), kProjectExtension, error);
+    const auto text = FetchProject(TemporaryFolder(), kProjectExtension, error);
+    return text ? std::optional(text->cpu) : std::nullopt;
 }
 
-std::optional<std::string> Configurator::FetchCpuElement(const std::string& folder,
-                                                         const std::string& extension,
-                                                         std::string& error) const {
+std::optional<ProjectText> Configurator::FetchProject(const std::string& folder,
+                                                      const std::string& extension,
+                                                      std::string& error) const {
     std::string file = fs::path(folder) / (".orvik-XXXXXX." + extension);
     const int descriptor = mkstemps(file.data(), static_cast<int>(extension.size()) + 1);
     if (descriptor < 0) {
@@ -154,7 +202,7 @@ std::optional<std::string> Configurator::FetchCpuElement(const std::string& fold
     const std::optional<ProjectText> text =
         saved ? ProjectText::Split(*saved, error) : std::nullopt;
     if (!text) return std::nullopt;
-    return text->cpu;
+    return ProjectText{m_project.value().before, text->cpu, m_project.value().after};
 }
 
 bool Configurator::Generate(const std::string& folder, std::string& error) const {

@@ -23,13 +23,13 @@ public:
     bool New(const std::string& chip, const std::string& target, std::string& error);
     /// With the chip that the file names.
     bool Open(const std::string& file, std::string& error);
-    /// A file or chip that is refused leaves the earlier project open. But when the plug-in fails
-    /// to read one of its own files, there is no project afterwards.
+    /// A file, chip or target that is refused leaves the earlier project open. But when the plug-in
+    /// fails to read one of its own files, there is no project afterwards.
     bool HasProject() const { return m_project.has_value(); }
 
     // These need a project.
 
-    /// The file is replaced only by a complete new one.
+    /// The file is replaced only by a complete new one. A failure leaves its folder as it was.
     bool Save(const std::string& file, std::string& error);
     /// The CPU element that a save would write now; nothing when it cannot be had.
     std::optional<std::string> Snapshot() const;
@@ -50,10 +50,12 @@ private:
     /// Starts the plug-in for the chip, and lets `open` bring the project into it.
     bool ReplaceProject(const ProjectChip& chip, std::string& error,
                         const std::function<std::optional<ProjectText>()>& open);
-    /// Has the plug-in save into a passing file within the folder, and answers its CPU element.
-    std::optional<std::string> FetchCpuElement(const std::string& folder,
-                                               const std::string& extension,
-                                               std::string& error) const;
+    bool SaveProject(const std::string& file, std::string& error) const;
+    bool Export(const std::string& file, std::string& error) const;
+    /// Has the plug-in save into a passing file within the folder, and answers the project with
+    /// that file's CPU element.
+    std::optional<ProjectText> FetchProject(const std::string& folder, const std::string& extension,
+                                            std::string& error) const;
 
     unsigned m_language = kLanguageJapanese;
     Installation m_installation;

@@ -1,15 +1,27 @@
 #include "host/project_text.h"
 
 #include <QUrl>
+#include <boost/regex.hpp>
+#include <utility>
 #include <vector>
 
 #include "cortexm/project_file.h"
+#include "frame/text.h"
+#include "frame/xml_characters.h"
 #include "frame/xml_tags.h"
 
 namespace {
 
-std::optional<XmlTag> NextTag(std::string_view xml, size_t from) {
-    return NextXmlTag(xml, from, XmlParser::Boost);
+/// Makes the XML declaration, if that names another encoding, name UTF-8.
+void DeclareUtf8(std::string& xml) {
+    static const boost::regex declaration(
+        R"(<\?xml\s+(?:version\s*=\s*["'][^"']*["']\s*)?encoding\s*=\s*["']([^"']*))");
+    const auto firstMarkup = std::ranges::find(std::as_const(xml), '<');
+    boost::smatch match;
+    if (boost::regex_search(firstMarkup, xml.cend(), match, declaration, boost::match_continuous) &&
+        !EqualsIgnoringCase(match.str(1), "utf-8")) {
+        xml.replace(match[1].first, match[1].second, "utf-8");
+    }
 }
 
 }  // namespace
@@ -18,7 +30,7 @@ std::optional<ProjectText> ProjectText::Split(std::string_view xml, std::string&
     ProjectText text{"", "", ""};
     size_t taken = 0;
     std::vector<XmlTag> open;
-    for (auto tag = NextTag(xml, 0); tag; tag = NextTag(xml, tag->end)) {
+    for (auto tag = NextXmlTag(xml, 0); tag; tag = NextXmlTag(xml, tag->end)) {
         if (tag->kind != XmlTag::End) open.push_back(*tag);
         if (tag->kind == XmlTag::Start) continue;
 
@@ -45,8 +57,14 @@ std::optional<ProjectText> ProjectText::Split(std::string_view xml, std::string&
 
 void ProjectText::LinkStyleSheet(const std::string& name) {
     const std::string link = "<?xml-stylesheet ";
-    const std::optional<XmlTag> root = NextTag(before, 0);
+    const std::optional<XmlTag> root = NextXmlTag(before, 0);
     if (!root || before.find(link) != std::string::npos) return;
     const std::string address = QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
     before.insert(root->begin, link + R"(type="text/xsl" href=")" + address + "\"?>\n");
+}
+
+std::string ProjectText::Join() const {
+    std::string xml = WithoutForbiddenCharacters(before + cpu + after);
+    DeclareUtf8(xml);
+    return xml;
 }

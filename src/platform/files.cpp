@@ -63,18 +63,6 @@ bool ForEachBlock(const Descriptor& file, std::string& error,
     }
 }
 
-/// Unlike `canonical`, this also follows a link whose target does not exist yet.
-fs::path FollowLinks(fs::path path) {
-    constexpr int kMaxLinks = 40;
-    for (int followed = 0; followed < kMaxLinks; ++followed) {
-        std::error_code noLink;
-        const fs::path target = fs::read_symlink(path, noLink);
-        if (noLink) break;
-        path = path.parent_path() / target;
-    }
-    return path;
-}
-
 /// A new file beside the one it is to replace. It is removed again unless `Commit` succeeds.
 class Replacement {
 public:
@@ -166,6 +154,18 @@ std::string AbsolutePath(const std::string& path) {
     fs::path result;
     for (const fs::path& component : absolute) {
         if (!component.empty() && component != ".") result /= component;
+    }
+    return result;
+}
+
+std::string FollowLinks(const std::string& path) {
+    constexpr int kMaxLinks = 40;
+    fs::path result = path;
+    for (int followed = 0; followed < kMaxLinks; ++followed) {
+        std::error_code noLink;
+        const fs::path target = fs::read_symlink(result, noLink);
+        if (noLink) break;
+        result = result.parent_path() / target;
     }
     return result;
 }

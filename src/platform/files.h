@@ -22,6 +22,8 @@ bool IsSameFile(const std::string& first, const std::string& second);
 
 /// The path from the root, without "." components. Symbolic links and ".." stay as they are.
 std::string AbsolutePath(const std::string& path);
+/// Where a symbolic link leads, even if nothing is there yet; any other path stays as it is.
+std::string FollowLinks(const std::string& path);
 
 /// Nothing when the path names no regular file, or the file cannot be read to its end.
 std::optional<std::string> ReadFile(const std::string& path);

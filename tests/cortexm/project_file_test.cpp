@@ -94,7 +94,7 @@ TEST_F(ProjectFile, AMissingOrMalformedKeyTakesTheReadersDefaultNotTheDescriptio
     host.Open("TMPM369FDFG", R"(
         <Core><CFG_PREEMPTION>2x</CFG_PREEMPTION><CFG_SYSTICK_USE>no</CFG_SYSTICK_USE>
               <CFG_SLEEP_MODE>1</CFG_SLEEP_MODE></Core>
-        <SIO name="SIO3"/> <SIO/> <sio/> <Ethernet enable="0"/> <Ethernet/>)");
+        <SIO name="SIO3"/> <SIO/> <sio/> <Ethernet name="lan"/> <Ethernet/>)");
     const std::tuple<const char*, int, int> cases[] = {
         {"CFG_PREEMPTION", 0, 8},          {"CFG_SYSTICK_USE", 0, 1},
         {"CFG_SYSTICK_INTLVL", 0, 255},    {"CFG_SLEEP_MODE", 0, 1},
@@ -109,6 +109,7 @@ TEST_F(ProjectFile, AMissingOrMalformedKeyTakesTheReadersDefaultNotTheDescriptio
         EXPECT_EQ(host.Integer(name, index), value) << name;
     EXPECT_EQ(host.Text("CFG_TX03_UARTID", 0), "DID_SIO");
     EXPECT_EQ(host.Text("CFG_TX03_UARTID", 1), "");
+    EXPECT_EQ(host.Text("CFG_PERIPH_ETHER_NAME", 0), "lan");
     EXPECT_THAT(host.Save(), HasSubstr(R"(<SIO name="SIO0")"));
 
     // Without any Ethernet element the description's channels are taken; SIO gets no such help.
@@ -156,6 +157,19 @@ TEST_F(ProjectFile, SaveKeepsTheOldFileWhenTheDiskIsFull) {
                                         "\", line 0\n  Message: write error: File too large"});
     EXPECT_EQ(host.folder.Read("full/a.zvn"), "<OrvikProject/>");
     EXPECT_EQ(host.folder.List("full"), Strings{"a.zvn"});
+}
+
+TEST_F(ProjectFile, ASaveDropsWhatXmlForbidsAndRefusesWhatIsNotUtf8) {
+    host.Open("TMPM330FDFG", "<Core><Exception hdr='a&#0;\x1B&#xFFFE;&#xFFFF;&#xFFFD;𠮷'/></Core>");
+    EXPECT_THAT(host.Save(), HasSubstr("hdr=\"a\uFFFD𠮷\""));
+
+    for (const std::string text : {"&#xD800;", "\x95\x5C"}) {
+        host.Open("TMPM330FDFG", "<Core><Exception hdr='a" + text + "'/></Core>");
+        EXPECT_EQ(SaveInto("a.zvn"), 0);
+        EXPECT_EQ(host.folder.Read("a.zvn"), "<OrvikProject/>");
+        EXPECT_THAT(std::exchange(host.boxes.texts, {}),
+                    testing::ElementsAre(HasSubstr("hdr=\"a is not UTF-8")));
+    }
 }
 
 TEST_F(ProjectFile, AnExportBringsTheStyleSheetOfItsLanguageButNeverHarmsTheOriginal) {

@@ -64,6 +64,31 @@ TEST_F(XmlFiles, NestingCannotHideBehindMarkupThatTheParsersEndDifferently) {
     }
 }
 
+TEST_F(XmlFiles, NestingCannotHideInWhatTinyXmlMakesOfMalformedText) {
+    const std::string utf8 = R"(<?xml version="1.0" encoding="utf-8"?>)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<r>", "<a>&#x</a>x41;"},
+        {"<r>", "<a>&#</a>#65;"},
+        {utf8 + "<r>", "<a>\xE0</a>"},
+        {"\uFEFF<r>", "<a>\xE0</a>"},
+        {"<?xml encoding='Shift_JIS'?>" + utf8 + "<r>", "\xE0<a>"},
+        {utf8 + "<r>\xE0<!-- ", "<a>"},
+        {R"(<?xml version="><!--"?>)", "<a>"},
+        {"<r>", "<a x=\f\"/>\">"},
+        {utf8 + "<r>", "<a x=\uFEFF\"/>\">"},
+    };
+    for (const auto& [start, level] : cases) {
+        EXPECT_FALSE(LoadChipCatalogue(error, Write(start + Repeated(level, 200'000)), catalogue));
+        EXPECT_THAT(error, EndsWith("nested more than 256 levels deep")) << start << level;
+    }
+
+    // Read as UTF-8, each of these characters would swallow its end tag.
+    Write("<?xml version='1.0' encoding='Shift_JIS'?><r>" + Repeated("<chip>\xE0\x40</chip>", 300) +
+          "</r>");
+    EXPECT_TRUE(LoadChipCatalogue(error, path.c_str(), catalogue)) << error;
+    EXPECT_EQ(catalogue.chips.size(), 300);
+}
+
 TEST_F(XmlFiles, TheDescriptionTakesTheLastOfTheRootsOwnChildren) {
     ASSERT_TRUE(description.Load(Write(R"(<!-- first --><Any class="CPU">
         <ChipFile>first</ChipFile> <ChipFile>/chips//all.xml</ChipFile>

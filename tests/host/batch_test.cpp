@@ -101,10 +101,43 @@ TEST_F(Batch, ASaveKeepsTheHostsContentAndLeavesOneCpuElement) {
     EXPECT_THAT(saved, HasSubstr("<CFG_PREEMPTION>2<"));
     EXPECT_EQ(ParseElement(saved).count("CPU"), 1);
 
-    Succeed({"--language", "1033", "save", "a.zvn", "b.xml"});
+    Succeed({"--language", "01033", "save", "a.zvn", "b.xml"});
     EXPECT_THAT(folder.Read("b.xml"), HasSubstr(R"(href="project.xsl"?>)"));
     EXPECT_THAT(folder.Read("project.xsl"), HasSubstr("CPU settings"));
     EXPECT_EQ(folder.List(), (Strings{"a.zvn", "b.xml", "link.zvn", "project.xsl"}));
+}
+
+TEST_F(Batch, WhatIsSavedIsXmlThatDeclaresUtf8OrNothing) {
+    const std::pair<std::string, std::string> starts[] = {
+        {"<?xml version='1.0' encoding = 'US-ASCII' standalone='yes'?>",
+         "<?xml version='1.0' encoding = 'utf-8' standalone='yes'?>"},
+        {"\uFEFF<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>",
+         "\uFEFF<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+        {"<?xml version='1.0' encoding='UTF-8'?>", "<?xml version='1.0' encoding='UTF-8'?>"},
+        {"<!--\x1B <?xml encoding='a'?>-->", "<!-- <?xml encoding='a'?>-->"},
+    };
+    for (const auto& [start, saved] : starts) {
+        folder.Write("a.zvn", start + R"(<OrvikProject><CPU><chip name="TMPM330FDFG"/>
+            <Core><Exception hdr="a&#0;&#xe9;"/></Core></CPU></OrvikProject>)");
+        Succeed({"save", "a.zvn", "a.zvn"});
+        EXPECT_THAT(folder.Read("a.zvn"),
+                    AllOf(testing::StartsWith(saved + "<OrvikProject>"), HasSubstr("hdr=\"aé\"")));
+    }
+}
+
+TEST_F(Batch, ASaveNeedsNoTemporaryFolderAndAFailedExportLeavesItsFolderAsItWas) {
+    EXPECT_EQ(
+        Run({"TMPDIR=/proc", ORVIK_ROOT "/bin/orvik-host", "new", "a.zvn", "--chip", "TMPM330FDFG"},
+            "env"),
+        0)
+        << err;
+
+    fs::create_directory(folder.Path("taken.xml"));
+    EXPECT_EQ(Run({"save", "a.zvn", "taken.xml"}), 2);
+    EXPECT_EQ(folder.List(), (Strings{"a.zvn", "taken.xml"}));
+    folder.Write("project.xsl", "earlier");
+    EXPECT_EQ(Run({"save", "a.zvn", "taken.xml"}), 2);
+    EXPECT_EQ(folder.Read("project.xsl"), "earlier");
 }
 
 TEST_F(Batch, ASaveThatRunsOutOfSpaceLeavesTheProjectAndNoOtherFile) {
@@ -125,6 +158,15 @@ TEST_F(Batch, WhatCannotBeDoneIsExplainedWithStatus2AndChangesNoFile) {
     folder.Write("other.zvn", "<OrvikProject><CPU><chip name='TMPM330FDFG'/></CPU></OrvikProject>");
     folder.Write("alien.zvn", "<OrvikProject><CPU><chip name='X'/><Core/></CPU></OrvikProject>");
     folder.Write("slip.zvn", "<OrvikProject><CPU><Core>\n</Cor></CPU></OrvikProject>");
+    const auto project = [](const std::string& target, const std::string& comment) {
+        return "<OrvikProject><CPU><chip name='TMPM369FDFG' target='" + target +
+               "'/><Core/></CPU><!--" + comment + "--></OrvikProject>";
+    };
+    const std::string shiftJis = project("-", "\x95\x5C\x8E\xA6");
+    folder.Write("sjis.zvn", shiftJis);
+    folder.Write("jis.zvn", project("-", "\x1B$BI=\x1B(B"));
+    folder.Write("board.zvn", project("EVAL369", ""));
+    const Strings files = folder.List();
     const std::pair<Strings, std::string> cases[] = {
         {{}, "subcommand is required"},
         {{"check"}, "PROJECT is required"},
@@ -139,6 +181,9 @@ TEST_F(Batch, WhatCannotBeDoneIsExplainedWithStatus2AndChangesNoFile) {
         {{"save", "other.zvn", "a.zvn"}, "is no project"},
         {{"save", "slip.zvn", "slip.zvn"}, "line 2: </Cor> does not match"},
         {{"generate", "alien.zvn", "out"}, "\"X\" is not listed"},
+        {{"generate", "board.zvn", "out"}, "\"EVAL369\" is not listed"},
+        {{"save", "sjis.zvn", "sjis.zvn"}, "sjis.zvn is in another encoding: convert it to UTF-8"},
+        {{"check", "jis.zvn"}, "convert it to UTF-8"},
         {{"open"}, "needs a display"},
     };
     for (const auto& [arguments, explanation] : cases) {
@@ -146,7 +191,8 @@ TEST_F(Batch, WhatCannotBeDoneIsExplainedWithStatus2AndChangesNoFile) {
         EXPECT_THAT(err, HasSubstr(explanation));
         EXPECT_EQ(out, "");
     }
-    EXPECT_EQ(folder.List(), (Strings{"alien.zvn", "cut.zvn", "other.zvn", "slip.zvn"}));
+    EXPECT_EQ(folder.List(), files);
+    EXPECT_EQ(folder.Read("sjis.zvn"), shiftJis);
     EXPECT_EQ(folder.Read("cut.zvn"), truncated);
 }
 
