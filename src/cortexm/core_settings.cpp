@@ -6,9 +6,9 @@
 
 using namespace PLEXA;
 
-const CZELKPlexaElement* WithParameter(const CZELKPlexaElement* core, const ControlKey& key) {
-    const CZELKPlexaElement* child = FindChild(core, key.symbol);
-    return child && child->AsParameter() ? core : nullptr;
+const CZELKPlexaElement* WithParameter(const CZELKPlexaElement* owner, const ControlKey& key) {
+    const CZELKPlexaElement* child = FindChild(owner, key.symbol);
+    return child && child->AsParameter() ? owner : nullptr;
 }
 
 void CCortexMSettings::Clear() {
@@ -58,7 +58,8 @@ CPU::Tellan::CZELKCpuCortexM CCortexMSettings::CoreDefaults() const {
     if (limit && limit->children.empty()) record.interruptNumberLimit = DataAsInt(*limit);
 
     if (const auto* sysTick = FindChildAs<CZELKPlexaSystick>(core, CZELKPlexaSystick::kName)) {
-        if (const auto* level = FindSpinBox(sysTick, kSysTickLevelKey)) {
+        if (const auto* level =
+                FindSpinBox(WithParameter(sysTick, kSysTickLevelKey), kSysTickLevelKey)) {
             record.sysTickLevel = level->pos;
         }
         record.sysTickIsr.Assign(sysTick->isr);

@@ -13,8 +13,8 @@ constexpr PLEXA::ControlKey kSleepModeKey{"CFG_SLEEP_MODE", "IDC_CHK_SLEEP"};
 constexpr PLEXA::ControlKey kSysTickLevelKey{"CFG_SYSTICK_INTLVL", "IDC_ED_INTLVL"};
 constexpr PLEXA::ControlKey kSysTickUseKey{"CFG_SYSTICK_USE", "IDC_CHK_SYSTICK"};
 
-/// The core category when its child of the key's symbol is a parameter, else null.
-const PLEXA::CZELKPlexaElement* WithParameter(const PLEXA::CZELKPlexaElement* core,
+/// The owner when its child of the key's symbol is a parameter, else null.
+const PLEXA::CZELKPlexaElement* WithParameter(const PLEXA::CZELKPlexaElement* owner,
                                               const PLEXA::ControlKey& key);
 
 /// The type through which a document holds its settings description.

@@ -44,7 +44,7 @@ bool RunScriptFiles(const FileList& files, OutputCallback output, const std::str
     CZELKScriptEngine engine;
     engine.Init();
     for (const std::string& entry : files) {
-        const std::string script = GetModuleDirectory() + '\\' + PathFromEntry(entry);
+        const std::string script = PathFromEntry(GetModuleDirectory(), entry);
         const std::string name = GetFileName(script);
         const std::string outputFile = outputFolder + '\\' + name.substr(0, name.rfind('.'));
         std::string error;

@@ -90,7 +90,7 @@ bool CORVTlnCpuBase::CopyInitProjectPath(char* buffer, UINT size) const {
     std::string file;
     GetInitProjectFile(file);
     if (file.empty()) return false;
-    const std::string path = NativePath(GetModuleDirectory() + '\\' + PathFromEntry(file));
+    const std::string path = NativePath(PathFromEntry(GetModuleDirectory(), file));
     if (size > 0) CopyToBuffer(path, buffer, size - 1);
     return true;
 }

@@ -72,7 +72,7 @@ bool CORVTlnCpuBase::LoadChipSettings() {
     const CatalogueChip* chip = FindListedChip();
     if (!chip) return false;
     const std::string path =
-        GetParentDirectory(m_description.chipFile) + '\\' + PathFromEntry(chip->plexaFile);
+        PathFromEntry(GetParentDirectory(m_description.chipFile), chip->plexaFile);
     return document->LoadSettings(path.c_str());
 }
 

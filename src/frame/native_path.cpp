@@ -30,6 +30,10 @@ std::string PathFromEntry(std::string_view entry) {
     return path;
 }
 
+std::string PathFromEntry(const std::string& folder, std::string_view entry) {
+    return folder + PathFromEntry('\\' + std::string(entry));
+}
+
 std::string NativePath(std::string_view inner) {
     if (inner == kRoot) return "/";
     if (inner.starts_with(kRoot) && inner[kRoot.size()] == '\\') inner.remove_prefix(kRoot.size());

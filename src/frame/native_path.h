@@ -10,5 +10,7 @@ std::string PathFromNative(const char* native);
 
 /// A path as an XML file writes it: with either separator, and perhaps relative or after a macro.
 std::string PathFromEntry(std::string_view entry);
+/// For an entry that is always relative to a folder, even when it begins with a separator.
+std::string PathFromEntry(const std::string& folder, std::string_view entry);
 
 std::string NativePath(std::string_view inner);

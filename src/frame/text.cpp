@@ -8,6 +8,19 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first));
 }
 
+std::string TrimUtf8(std::string_view text) {
+    constexpr std::string_view kWideSpace = "\u3000";
+    for (std::string rest = Trim(text);; rest = Trim(rest)) {
+        if (rest.starts_with(kWideSpace)) {
+            rest.erase(0, kWideSpace.size());
+        } else if (rest.ends_with(kWideSpace)) {
+            rest.erase(rest.size() - kWideSpace.size());
+        } else {
+            return rest;
+        }
+    }
+}
+
 bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
     return std::ranges::equal(left, right, {}, lower, lower);

@@ -8,6 +8,8 @@ constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 /// Without the white space at both ends.
 std::string Trim(std::string_view text);
+/// Also without the wide space U+3000, which a Japanese input method types for the space bar.
+std::string TrimUtf8(std::string_view text);
 
 /// Compares ASCII letters without regard to case.
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);

@@ -65,19 +65,21 @@ void FillComboBox(CComboBox* combo, const CZELKPlexaComboBox& element) {
     if (combo->GetCount() > 0) combo->SetCurSel(element.selectedindex);
 }
 
-bool SelectItemByData(CComboBox& combo, const CZELKPlexaComboBox* element, int32_t value) {
+bool SelectItemByData(CComboBox& combo, const CZELKPlexaComboBox* element, int32_t value,
+                      CZELKPlexaComboBox::ItemRule rule) {
     if (!element) return false;
-    const auto item = element->FindItemByData(value);
+    const auto item = element->FindItemByData(value, rule);
     if (item == element->items.end()) return false;
     // By position: by its text, "1" would select an earlier "10".
     combo.SetCurSel(static_cast<int>(item - element->items.begin()));
     return true;
 }
 
-std::optional<int32_t> SelectedItemData(const CComboBox& combo, const CZELKPlexaComboBox* element) {
+std::optional<int32_t> SelectedItemData(const CComboBox& combo, const CZELKPlexaComboBox* element,
+                                        CZELKPlexaComboBox::ItemRule rule) {
     const CZELKPlexaComboBox::Item* item = element ? element->ItemAt(combo.GetCurSel()) : nullptr;
     if (!item) return std::nullopt;
-    return ItemDataToInt(*item);
+    return rule(*item);
 }
 
 void SpinEdit::Apply(const CZELKPlexaSpinBox* element) {

@@ -21,10 +21,12 @@ void ApplyToButton(CButton* button, const CZELKPlexaButton& element);
 void FillComboBox(CComboBox* combo, const CZELKPlexaComboBox& element);
 
 /// Selects the first item that stands for the value; false when there is none, or no element.
-bool SelectItemByData(CComboBox& combo, const CZELKPlexaComboBox* element, int32_t value);
+bool SelectItemByData(CComboBox& combo, const CZELKPlexaComboBox* element, int32_t value,
+                      CZELKPlexaComboBox::ItemRule rule);
 
 /// The value of the selected item; nothing without a selection, or without an element.
-std::optional<int32_t> SelectedItemData(const CComboBox& combo, const CZELKPlexaComboBox* element);
+std::optional<int32_t> SelectedItemData(const CComboBox& combo, const CZELKPlexaComboBox* element,
+                                        CZELKPlexaComboBox::ItemRule rule);
 
 /// The two controls of a spin-box element.
 struct SpinEdit {

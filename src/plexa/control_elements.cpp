@@ -83,8 +83,8 @@ void CZELKPlexaComboBox::Read(const XmlNode& node, CZELKPlexaElement* reader) {
 }
 
 std::vector<CZELKPlexaComboBox::Item>::const_iterator CZELKPlexaComboBox::FindItemByData(
-    int32_t value) const {
-    return std::ranges::find(items, value, ItemDataToInt);
+    int32_t value, ItemRule rule) const {
+    return std::ranges::find(items, value, rule);
 }
 
 const CZELKPlexaComboBox::Item* CZELKPlexaComboBox::ItemAt(int index) const {
@@ -100,6 +100,10 @@ void CZELKPlexaRange::Read(const XmlNode& node, CZELKPlexaElement* reader) {
 
 int32_t ItemDataToInt(const CZELKPlexaComboBox::Item& item) {
     return HexOrDecimal<int32_t>(item.data);
+}
+
+int32_t ItemDataAsInt(const CZELKPlexaComboBox::Item& item) {
+    return static_cast<int32_t>(HexOrDecimal<uint32_t>(item.data));
 }
 
 const CZELKPlexaSpinBox* FindSpinBox(const CZELKPlexaElement* category, const ControlKey& key) {

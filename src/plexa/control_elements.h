@@ -78,13 +78,15 @@ public:
         std::string text;
         std::string data = "0";
     };
+    /// How an item's data text becomes the value that it stands for.
+    using ItemRule = int32_t (*)(const Item& item);
 
     const CZELKPlexaComboBox* AsComboBox() const override { return this; }
     void Read(const XmlNode& node, CZELKPlexaElement* reader) override;
     const std::string& GetName() const override { return name; }
 
     /// The first item that stands for the value, or the end.
-    std::vector<Item>::const_iterator FindItemByData(int32_t value) const;
+    std::vector<Item>::const_iterator FindItemByData(int32_t value, ItemRule rule) const;
     /// Null for an index outside the list.
     const Item* ItemAt(int index) const;
 
@@ -106,8 +108,10 @@ public:
     int32_t upper = 0;
 };
 
-/// By the rule of `ElementDataToInt`.
+/// By the rule of `ElementDataToInt`, for the clock's lists.
 int32_t ItemDataToInt(const CZELKPlexaComboBox::Item& item);
+/// By the rule of `DataAsInt`, for the Ethernet lists.
+int32_t ItemDataAsInt(const CZELKPlexaComboBox::Item& item);
 
 /// Where a control element stands within its category.
 struct ControlKey {

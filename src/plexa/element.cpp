@@ -4,6 +4,11 @@
 
 namespace PLEXA {
 
+void CZELKPlexaElement::Clear() {
+    for (const auto& [name, child] : children) child->Clear();
+    children.clear();
+}
+
 bool CZELKPlexaElement::AddChild(Child&& child) {
     return children.try_emplace(child.first, std::move(child.second)).second;
 }

@@ -41,8 +41,8 @@ public:
     virtual const CZELKPlexaRange* AsRange() const { return nullptr; }
     virtual const CZELKPlexaOther* AsOther() const { return nullptr; }
 
-    /// Destroys the children, and so ends every pointer into them.
-    virtual void Clear() { children.clear(); }
+    /// Clears and destroys the children, and so ends every pointer into them.
+    virtual void Clear();
     /// Never fails: what is absent or malformed takes its default.
     virtual void Read(const XmlNode& node, CZELKPlexaElement* reader) = 0;
     /// The key under which the parent holds the element.

@@ -1,6 +1,5 @@
 #include "tx03/ether_settings.h"
 
-#include "frame/number_text.h"
 #include "platform/exception.h"
 #include "tx03/setting_keys.h"
 
@@ -40,8 +39,7 @@ CEthernet CEtherSettings::EtherDefaults(int channel) const {
     for (const auto& [key, field] : {kMii, kPhyMode, kFilter}) {
         const auto* combo = FindComboBox(category, key);
         if (const auto* item = combo ? combo->ItemAt(combo->selectedindex) : nullptr) {
-            // All 32 bits, as in `DataAsInt`.
-            record.*field = static_cast<int32_t>(HexOrDecimal<uint32_t>(item->data));
+            record.*field = ItemDataAsInt(*item);
         }
     }
     return record;

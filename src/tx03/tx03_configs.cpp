@@ -44,6 +44,12 @@ void CTX03Configs::SetSettings(const CORVTlnCpuSettingsBase* settings) {
     AppendEthernetDefaults();
 }
 
+void CTX03Configs::ExtendSioTo(int channel) {
+    for (int next = static_cast<int>(sio.size()); next <= channel; ++next) {
+        sio.push_back(ChipSettings().SioDefaults(next));
+    }
+}
+
 bool CTX03Configs::ReadPeripherals(const XmlNode& cpu) {
     clock.Read(XmlChildOrEmpty(cpu, kClock));
     ReadChannels(cpu, kSio, sio);

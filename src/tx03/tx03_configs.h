@@ -11,6 +11,8 @@ public:
     void Reset() override;
     /// Appends one entry for each channel of the chip; call `Reset` first.
     void SetSettings(const CORVTlnCpuSettingsBase* settings) override;
+    /// Appends the description's defaults, none of them in use, until the channel has an entry.
+    void ExtendSioTo(int channel);
 
     CClock clock;
     /// After a load these hold what the file has, which may be more or less than the chip has.

@@ -46,13 +46,31 @@ TEST_F(CoreForm, TheSysTickBoxTellsTheHostAtOnceAndTheValuesOnlyWhenSaved) {
                           "#define CFG_SYSTICK_USE 0\n#define CFG_SLEEP_MODE 1\n"));
 }
 
+TEST_F(CoreForm, TheDescriptionsRangesStepsAndEnableStatesReachTheControls) {
+    const auto step = [this](unsigned edit, const char* from, Qt::Key key) {
+        Type(form, edit, from);
+        QTest::keyClick(Control(form, edit), key);
+        return TextOf(form, edit);
+    };
+    EXPECT_EQ((Strings{step(1001, "2", Qt::Key_Up), step(1001, "3", Qt::Key_Up),
+                       step(1006, "96", Qt::Key_Up), step(1006, "32", Qt::Key_Down)}),
+              (Strings{"3", "3", "128", "32"}));
+
+    for (const std::string name : {"IDC_ED_PREEMP_BIT\"", "IDC_CHK_SYSTICK\"", "IDC_CHK_SLEEP\""}) {
+        host.Edit("TMPM330.plexa", name, name + " enable='false'");
+    }
+    host.New("TMPM330FDFG");
+    EXPECT_THAT(DisabledControls(host.Show(0)),
+                testing::UnorderedElementsAre(1001, 1002, 1004, 1008));
+}
+
 TEST_F(CoreForm, OkStoresTheHandlerAndLeavesTheRestOfTheFormAsItIs) {
     Type(form, 1001, "2");
     Click(form, 1004);
     EditException(form, 5, [](HWND dialog) {
         EXPECT_EQ(QApplication::focusWidget(), Control(dialog, 1010));
         EXPECT_EQ(TextOf(dialog, 1005) + TextOf(dialog, 1009), "12Debug monitor");
-        Paste(dialog, 1010, " 表示_é ");
+        Paste(dialog, 1010, "\u3000 表示_é\u3000 \u3000");
         Click(dialog, 1);
     });
     EXPECT_EQ(host.Text("CFG_EXCEPTION_HDR", 5), "表示_é");

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
+#include "platform/files.h"
 #include "support/recording_host.h"
 
 using testing::ElementsAre;
@@ -96,6 +99,40 @@ TEST_F(Generation, MissingFilesAreNamedAndNoEntryLeadsOutOfTheFolder) {
                             HasSubstr("cannot open " + host.folder.Path("config/plugins/none.lua")),
                             "file.h :失敗", "3 \t/no/file.h", "up.lua :成功"));
     EXPECT_EQ(host.folder.List("out"), (Strings{"up", "up.lua"}));
+}
+
+TEST_F(Generation, AnEntryStaysRelativeToItsFolderWhenItBeginsWithASlash) {
+    host.Edit("catalogue.xml", "\"TMPM330.plexa", "\"/TMPM330.plexa");
+    Describe({{"/sub/a.lua", ""}, {"/b.lua", ""}});
+    EXPECT_EQ(host.Generate(), (Strings{"a :成功", "b :成功"}));
+
+    host.Edit("catalogue.xml", "\"templates/", "\"/templates/");
+    host.Start("TMPM369FDFG", "EVAL-369");
+    std::array<char, 4096> path{};
+    host.Command(ZELK_CMD_GET_INIT_PROJECT, path.size(), path.data());
+    EXPECT_TRUE(IsSameFile(path.data(), host.folder.Path("config/plugins/templates/EVAL-369.zvn")));
+}
+
+TEST_F(Generation, TheExampleScriptsLetNoTypedTextBecomeOtherC) {
+    for (const std::string handler : {"1abc", "a(); b", "int", "_Bool", "a\u3000b"}) {
+        host.Open("TMPM330FDFG", "<Core><Exception hdr='" + handler + "'/></Core>");
+        EXPECT_THAT(host.Generate(), Contains(EndsWith('"' + handler + "\" is no C identifier")));
+        EXPECT_EQ(host.folder.Read("out/exception_cfg.c"), "<no file>");
+    }
+
+    host.Open("TMPM330FDFG", R"(<SIO enable="1"><CFG_TX03_UARTID>a"b\</CFG_TX03_UARTID></SIO>)");
+    host.Generate();
+    EXPECT_THAT(host.folder.Read("out/sio_cfg.c"), HasSubstr(R"(
+        .device_id = "a\042b\134",
+        .tx_semaphore = "ID_SIO0_TX_SEM",
+        .rx_semaphore = "ID_SIO0_RX_SEM",
+)"));
+}
+
+TEST_F(Generation, TheSioScriptNamesTheChannelThatLacksASemaphore) {
+    host.Edit("TMPM330.plexa", R"("rx" CFG_SEMID="ID_SIO1)", R"("other" CFG_SEMID="ID_SIO1)");
+    host.Open("TMPM330FDFG", "<SIO enable='1'/><SIO enable='1'/>");
+    EXPECT_THAT(host.Generate().back(), HasSubstr("SIO1 has no semaphore \"rx\""));
 }
 
 TEST_F(Generation, AScriptNeverGetsAnEarlierOrAnUnendedAnswer) {

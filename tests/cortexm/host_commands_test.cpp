@@ -13,6 +13,7 @@ struct HostCommands : testing::Test {
 
 TEST_F(HostCommands, EachProjectGetsExactlyTheFormsOfItsChip) {
     host.New("TMPM369FDFG");
+    EXPECT_THAT(host.TakeMessages(), testing::Contains("?4 CFG_BRENN_AVAILABLE"));
     host.Show(6);
     EXPECT_EQ(host.FormCaptions(),
               (Strings{"コア全般", "クロック", "SIO0", "SIO1", "SIO2", "SIO3", "Ethernet0"}));

@@ -130,6 +130,8 @@ TEST(MaskedEdit, FiltersTypingAfterFoldingItsCaseButNotPasting) {
     }
     Paste(form.GetSafeHwnd(), IDC_ED_DEVID, "x y");
     EXPECT_EQ(edit.GetWindowText(), "x y");
+    QTest::keyClick(Control(form.GetSafeHwnd(), IDC_ED_DEVID), Qt::Key_Backspace);
+    EXPECT_EQ(edit.GetWindowText(), "x ");
 }
 
 TEST(MaskedEdit, OffersItsTooltipWhileThatIsSwitchedOn) {

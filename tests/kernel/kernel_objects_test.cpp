@@ -27,6 +27,43 @@ Strings TextsOf(const CZELKTask& task) {
             task.sharedStackId, task.privilegeSection};
 }
 
+/// Whether the object is the base's fields and then just these, in this order and of these types.
+template <class... Types, class Object>
+bool HasLayout(const Object& object, Types Object::*... fields) {
+    size_t end = sizeof(void*);
+    const auto follows = [&]<class Field>(const Field& field) {
+        const size_t offset = (end + alignof(Field) - 1) / alignof(Field) * alignof(Field);
+        end = offset + sizeof(Field);
+        return static_cast<const void*>(&field) == reinterpret_cast<const char*>(&object) + offset;
+    };
+    return follows(object.firstFlag) && follows(object.secondFlag) && follows(object.externaluse) &&
+           follows(object.name) && follows(object.objname) && (follows(object.*fields) && ...) &&
+           sizeof(Object) - end < alignof(Object);
+}
+
+TEST(KernelObjects, TheFieldsLieWhereTheHostReadsThem) {
+    using Text = std::string;
+    using T = CZELKTask;
+    EXPECT_TRUE((HasLayout<Text, Text, int32_t, Text, int32_t, int32_t, int32_t, int32_t, Text,
+                           bool, bool, Text>(
+        T(), &T::id, &T::taskRoutine, &T::priority, &T::extendedInfo, &T::attributeBit0,
+        &T::attributeBits1To2, &T::userAttribute, &T::stackSize, &T::sharedStackId,
+        &T::sharedStackUse, &T::privilegeUse, &T::privilegeSection)));
+    using S = CZELKSemaphore;
+    EXPECT_TRUE((HasLayout<Text, int32_t, int32_t, int32_t>(S(), &S::id, &S::initialCount,
+                                                            &S::maximumCount, &S::attribute)));
+    using F = CZELKEventFlag;
+    EXPECT_TRUE(
+        (HasLayout<Text, int32_t, uint32_t>(F(), &F::id, &F::attribute, &F::initialPattern)));
+    using M = CZELKMailbox;
+    EXPECT_TRUE((HasLayout<Text, int32_t, int32_t, int32_t>(M(), &M::id, &M::attribute,
+                                                            &M::firstExtra, &M::secondExtra)));
+    using I = CZELKIsr;
+    EXPECT_TRUE((HasLayout<Text, int32_t, int32_t, Text, int32_t>(
+        I(), &I::serviceRoutine, &I::attribute, &I::userAttribute, &I::extendedInfo,
+        &I::interruptNumber)));
+}
+
 TEST(KernelObjects, ATaskTakesEveryKeyAndTheLaterOfTwo) {
     auto task = Loaded<CZELKTask>(R"(<Task name="n" objname="o" externaluse="1" CFG_TSKID="ID_A">
         <CFG_TASK/> <CFG_ITSKPRI>3</CFG_ITSKPRI> <CFG_ITSKPRI> 5 </CFG_ITSKPRI>
@@ -64,6 +101,7 @@ TEST(KernelObjects, AttributesAreMaskedByClass) {
               (Numbers{2, 255, 0xF0000000, 3, 16}));
     EXPECT_EQ((Strings{semaphore.id, flag.id, mailbox.id, isr.serviceRoutine}),
               (Strings{"ID_SEM", "ID_FLG", "ID_MBX", "isr_func"}));
+    EXPECT_EQ(Loaded<CZELKSemaphore>("<S><CFG_MAXSEM>7</CFG_MAXSEM></S>").maximumCount, 7);
 }
 
 TEST(KernelObjects, TheShortFormHasKeysOfItsOwn) {

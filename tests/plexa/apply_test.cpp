@@ -65,4 +65,28 @@ TEST(Apply, ASpinBoxSetsUpBothOfItsControls) {
     EXPECT_EQ(DisabledControls(form.GetSafeHwnd()), (std::vector{1006U, 1007U}));
 }
 
+TEST(Apply, AButtonAndAListTakeTheStateOfTheirLatestElement) {
+    TestForm form(IDD_ETHERNET);
+    CButton button;
+    CComboBox list;
+    form.DDX_Control(IDC_CHK_USE, button);
+    form.DDX_Control(IDC_CB_MII, list);
+    CZELKPlexaCheckBox check;
+    CZELKPlexaComboBox combo;
+    combo.items = {{"a"}, {"b"}, {"c"}};
+
+    for (const bool first : {true, false}) {
+        check.enable = combo.enable = !first;
+        check.checked = first;
+        combo.selectedindex = first ? 2 : 1;
+        ApplyToButton(&button, check);
+        FillComboBox(&list, combo);
+        EXPECT_EQ(button.GetCheck(), first);
+        EXPECT_EQ(button.IsWindowEnabled(), !first);
+        EXPECT_EQ(list.IsWindowEnabled(), !first);
+        EXPECT_EQ(list.GetCount(), 3);
+        EXPECT_EQ(list.GetCurSel(), first ? 2 : 1);
+    }
+}
+
 }  // namespace

@@ -57,6 +57,20 @@ TEST(Elements, ARefusedChildStaysWithTheCaller) {
     EXPECT_FALSE(container.Add("name", nullptr));
 }
 
+TEST(Elements, ClearingReachesEveryDescendant) {
+    struct Witness : CZELKPlexaOther {
+        explicit Witness(bool& flag) : cleared(flag) {}
+        void Clear() override { cleared = true; }
+        bool& cleared;
+    };
+    bool cleared = false;
+    const auto top = Read<CZELKPlexaCategory>("<c><Category name='sub'/></c>");
+    top->children.at("sub")->AddChild({"leaf", std::make_unique<Witness>(cleared)});
+    top->Clear();
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(ChildNames(*top), Strings{});
+}
+
 TEST(Elements, AMalformedAttributeTakesItsDefault) {
     const auto spin = Read<CZELKPlexaSpinBox>(
         R"(<s enable="True" lower=" -5 " upper="0x10" pos="1e3"><accel inc="9"/></s>)");
@@ -75,10 +89,10 @@ TEST(Elements, AComboBoxHoldsItsTextsInCodePage932AndIsNeverEmpty) {
     const auto combo = Read<CZELKPlexaComboBox>(
         R"(<c><Item text="自動" data="0x10"/><Item data="16"/><Item data="none"/></c>)");
     EXPECT_EQ(combo->items.at(0).text, "\x8E\xA9\x93\xAE");
-    EXPECT_EQ((Numbers{combo->FindItemByData(16) - combo->items.begin(),
-                       combo->FindItemByData(0) - combo->items.begin(),
-                       combo->FindItemByData(1) - combo->items.begin()}),
-              (Numbers{0, 2, 3}));
+    const auto place = [&](int32_t value) {
+        return combo->FindItemByData(value, ItemDataToInt) - combo->items.begin();
+    };
+    EXPECT_EQ((Numbers{place(16), place(0), place(1)}), (Numbers{0, 2, 3}));
 
     combo->Read(ParseElement("<c selectedindex='7'/>"), nullptr);
     ASSERT_EQ(combo->items.size(), 1);

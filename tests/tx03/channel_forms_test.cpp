@@ -71,16 +71,25 @@ TEST_F(ChannelForms, ADeviceIdOutsideAsciiSurvivesTheForm) {
     EXPECT_THAT(host.Save(), HasSubstr(">表示é<"));
 }
 
-TEST_F(ChannelForms, AChannelWithoutAnEntryShowsTheDescriptionAndStoresNothing) {
-    host.Edit("TMPM366.plexa", "CFG_DEVID", "OTHER");
+TEST_F(ChannelForms, AChannelWithoutAnEntryShowsTheDescriptionAndGetsOneOnlyWhenTicked) {
+    host.Edit("TMPM366.plexa", R"(CFG_DEVID">DID_SIO2)", R"(OTHER">)");
     host.Open("TMPM369FDFG", "<SIO/>");
     const std::string before = host.Save();
-    HWND form = Show(3);
-    EXPECT_EQ(TextOf(form, 9041), "DID_UART1");
+    HWND form = Show(4);
+    EXPECT_EQ(TextOf(form, 9041), "DID_UART2");
     EXPECT_EQ(host.TakeMessages(), Strings{});
-    Click(form, 9036);
     host.SaveForm();
     EXPECT_EQ(host.Save(), before);
+
+    Click(form, 9036);
+    Type(form, 9041, "DID_NEW");
+    host.SaveForm();
+    host.SaveAndReopen();
+    EXPECT_EQ(host.Integer("CFG_TX03_UART_COUNT"), 3);
+    EXPECT_EQ(host.Integer("CFG_TX03_UART_USE", 1), 0);
+    EXPECT_EQ(host.Text("CFG_TX03_UARTID", 1), "DID_SIO1");
+    EXPECT_EQ(host.Integer("CFG_TX03_UART_USE", 2), 1);
+    EXPECT_EQ(host.Text("CFG_TX03_UARTID", 2), "DID_NEW");
 }
 
 TEST_F(ChannelForms, EthernetIsEditedOnlyWhileTheNetworkStackUsesIt) {
@@ -117,6 +126,15 @@ TEST_F(ChannelForms, EthernetIsEditedOnlyWhileTheNetworkStackUsesIt) {
     .tx_buffers = 5,
     .rx_buffers = 6,
 )"));
+}
+
+TEST_F(ChannelForms, AnEthernetItemKeepsAll32BitsOfItsData) {
+    host.Edit("Ethernet.plexa", R"(data="0x12")", R"(data="0x80000000")");
+    host.Open("TMPM369FDFG", R"(<Ethernet enable="1">
+        <CFG_TX03_ETHER_PHYMODE>-2147483648</CFG_TX03_ETHER_PHYMODE></Ethernet>)");
+    EXPECT_EQ(TextOf(Show(6), 9055), "100BASE-TX Full");
+    host.SaveForm();
+    EXPECT_EQ(host.Integer("CFG_TX03_ETHER_PHYMODE"), INT32_MIN);
 }
 
 TEST_F(ChannelForms, TheDescriptionMayLockTheMiiListOrTheWholeEthernetForm) {

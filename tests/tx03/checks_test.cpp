@@ -69,7 +69,9 @@ TEST_F(Checks, EachChannelRuleNamesItsFirstOffenderInUse) {
                        "3 SIO1 : " + kKernel, "3 SIO3 : デバイスIDが空白です。", "3 SIO2" + order,
                        "3 Ethernet0 : " + kWindow}));
     values.sio[1].rxBufferSize = 192;
+    host.TakeMessages();
     EXPECT_EQ(host.Check().at(4), "3 SIO1" + order);
+    EXPECT_EQ(host.TakeMessages(), Strings{"?1 CFG_KNLMSKLVL"});
 }
 
 TEST_F(Checks, EachBandOfTheSourceAllowsItsOwnMultipliers) {

@@ -152,6 +152,32 @@ TEST_F(ClockPages, TheFrequenciesAgreeWithAStoredValueThatItsListLacks) {
     EXPECT_EQ(Shown(9069).at(1), "40000000");
 }
 
+TEST_F(ClockPages, EachPageRunsItsOwnFormulasOnStoredValuesThatItsListsLack) {
+    using Key = std::pair<std::string, int>;
+    // fsys, fperiph and φT0. No page has a button for the selector's value 5.
+    const std::tuple<const char*, Key, std::vector<int>> cases[] = {
+        {"TMPM330FDFG", {"FPSEL1", 5}, {30'000'000, 30'000'000, 32'768}},
+        {"TMPM369FDFG", {"FPSEL0", 5}, {30'000'000, 90'000'000, 18'000'000}},
+        {"TMPM366FDFG", {"OSCSEL", 5}, {0, 0, 0}},
+        {"TMPM380FYFG", {"SYSCK", 1}, {32'768, 30'000'000, 6'000'000}},
+        {"TMPM380FYFG", {"FPSEL1", 1}, {30'000'000, 32'768, 6'553}},
+    };
+    for (const auto& [chip, selector, frequencies] : cases) {
+        std::string keys;
+        for (const auto& [name, value] :
+             {Key{"PLLSEL", 1}, {"PLLSET", 9}, {"GEAR", 3}, {"PRCK", 5}, selector}) {
+            const std::string tag = "CFG_TX03_CLOCK_" + name + '>';
+            keys += '<' + tag + std::to_string(value) + "</" + tag;
+        }
+        host.Open(chip, "<Clock>" + keys + "</Clock>");
+        EXPECT_EQ((std::vector{*host.Integer("CFG_TX03_CLOCK_FSYS"),
+                               *host.Integer("CFG_TX03_CLOCK_FPERIPH"),
+                               *host.Integer("CFG_TX03_CLOCK_T0")}),
+                  frequencies)
+            << chip << ' ' << selector.first;
+    }
+}
+
 TEST_F(ClockPages, AMissingElementCountsAsNeutralAndKeepsItsValue) {
     for (const char* list : {"IDC_CB_PLLSET", "IDC_CB_GEAR", "IDC_CB_PRCK"}) {
         host.Edit("TMPM366.plexa", list, "OTHER");

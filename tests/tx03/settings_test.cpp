@@ -89,6 +89,37 @@ TEST_F(Settings, ClockDefaultsFallBackFieldByField) {
               (Numbers{UINT64_MAX, 32768, 0, k10M, k10M, 4, 0, 16, 0, 2, 0, 0, 2}));
 }
 
+TEST_F(Settings, CoreDefaultsComeFromParametersOnly) {
+    const std::string core = R"(<Category name="Core">
+      <Parameter symbol="CFG_SLEEP_MODE"><CheckBox name="IDC_CHK_SLEEP" checked="true"/></Parameter>
+      <Other name="Systick">
+        <Parameter symbol="CFG_SYSTICK_INTLVL"><SpinBox name="IDC_ED_INTLVL" pos="96"/></Parameter>
+      </Other></Category>)";
+    Load(core);
+    EXPECT_TRUE(settings.CoreDefaults().sleepMode);
+    EXPECT_EQ(settings.CoreDefaults().sysTickLevel, 96);
+
+    Load(Replaced(Replaced(core, "Parameter", "Category"), "symbol", "name"));
+    EXPECT_FALSE(settings.CoreDefaults().sleepMode);
+    EXPECT_EQ(settings.CoreDefaults().sysTickLevel, 255);
+}
+
+TEST_F(Settings, SioDefaultsComeFromTheChannelsCategory) {
+    Load(R"(<Category name="SIO1">
+      <Parameter symbol="CFG_INTLVL"><SpinBox name="IDC_ED_INTLVL" pos="1"/></Parameter>
+      <Parameter symbol="CFG_BUFSZ_TX"><SpinBox name="IDC_ED_BUFSZ_TX" pos="2"/></Parameter>
+      <Parameter symbol="CFG_BUFSZ_RX"><SpinBox name="IDC_ED_BUFSZ_RX" pos="3"/></Parameter>
+      <Parameter symbol="CFG_XOFF_LVL"><SpinBox name="IDC_ED_XOFF_LVL" pos="4"/></Parameter>
+      <Parameter symbol="CFG_XON_LVL"><SpinBox name="IDC_ED_XON_LVL" pos="5"/></Parameter>
+      <Parameter symbol="CFG_HARDFLOW"><CheckBox name="IDC_CHK_HARDFLOW" checked="true"/></Parameter>
+      </Category>)");
+    const CSio sio = settings.SioDefaults(1);
+    EXPECT_EQ((std::vector{sio.interruptLevel, sio.txBufferSize, sio.rxBufferSize, sio.xoffLevel,
+                           sio.xonLevel}),
+              (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(sio.ctsUse);
+}
+
 TEST_F(Settings, OnlyAnExactTagAndNameMakeASpecialCategory) {
     const std::string content = R"(<Parameter symbol="CFG_DEVID">X</Parameter><Isr/>
         <Parameter symbol="CFG_INTNOMAX">0x40</Parameter>

@@ -27,7 +27,7 @@ void CCortexMExceptionEdit::LoadData() {
 }
 
 void CCortexMExceptionEdit::SaveData() {
-    exception.hdr = Trim(m_handler.GetWindowTextUtf8());
+    exception.hdr = TrimUtf8(m_handler.GetWindowTextUtf8());
 }
 
 void CCortexMExceptionEdit::OnOK() {

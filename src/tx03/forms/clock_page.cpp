@@ -5,7 +5,6 @@
 #include "frame/host_link.h"
 #include "frame/number_text.h"
 #include "res/resource_ids.h"
-#include "tx03/chip_number.h"
 
 using namespace PLEXA;
 
@@ -86,12 +85,11 @@ void CClockPage::LoadData() {
     for (const FrequencyInput& input : m_bindings.frequencies) {
         Edit(input.edit).SetWindowText(U64ToText(clock.*input.setting.field));
     }
-    bool substituted = false;
     for (const auto& [id, setting] : m_bindings.lists) {
         const auto* element = FindComboBox(m_category, setting.key);
-        if (SelectItemByData(m_lists.at(id), element, clock.*setting.field)) continue;
-        m_lists.at(id).SetCurSel(0);
-        substituted = substituted || element;
+        if (!SelectItemByData(m_lists.at(id), element, clock.*setting.field, ItemDataToInt)) {
+            m_lists.at(id).SetCurSel(0);
+        }
     }
     for (const auto& [id, setting] : m_bindings.radios) {
         const auto* element = FindRadioButton(m_category, setting.key);
@@ -101,7 +99,7 @@ void CClockPage::LoadData() {
     CalculateClocks();
     // A list that lacks the stored value shows its first item. Until that is saved, the checks and
     // the scripts get the stored value, and so must get the frequencies that follow from it.
-    if (substituted) Clock().ComputeFrequencies(GetChipNumber());
+    DeriveFrequencies(Lists::Stored);
 }
 
 void CClockPage::SaveData() {
@@ -112,7 +110,7 @@ void CClockPage::SaveData() {
         clock.*input.setting.field = Hertz(input.edit);
     }
     for (const auto& [id, setting] : m_bindings.lists) {
-        clock.*setting.field = Selected(id, clock.*setting.field);
+        clock.*setting.field = ListValue(Lists::Shown, id, clock.*setting.field);
     }
     for (const auto& [id, setting] : m_bindings.radios) {
         const auto* element = FindRadioButton(m_category, setting.key);
@@ -120,7 +118,8 @@ void CClockPage::SaveData() {
     }
 }
 
-void CClockPage::ShowFrequencies() {
+void CClockPage::CalculateClocks() {
+    DeriveFrequencies(Lists::Shown);
     for (const auto& [edit, field] : m_bindings.displays) {
         Edit(edit).SetWindowText(U64ToText(Clock().*field));
     }
@@ -130,10 +129,11 @@ uint64_t CClockPage::Hertz(unsigned edit) const {
     return TextToU64(m_edits.at(edit).NumberText());
 }
 
-int32_t CClockPage::Selected(unsigned list, int32_t neutral) const {
-    const ControlKey& key =
-        std::ranges::find(m_bindings.lists, list, &ChoiceInput::id)->setting.key;
-    return SelectedItemData(m_lists.at(list), FindComboBox(m_category, key)).value_or(neutral);
+int32_t CClockPage::ListValue(Lists lists, unsigned list, int32_t neutral) const {
+    const auto& [key, field] = std::ranges::find(m_bindings.lists, list, &ChoiceInput::id)->setting;
+    const auto* element = FindComboBox(m_category, key);
+    if (element && lists == Lists::Stored) return Clock().*field;
+    return SelectedItemData(m_lists.at(list), element, ItemDataToInt).value_or(neutral);
 }
 
 void CClockPage::OnChangeFrequency(const FrequencyInput& input) {

@@ -50,9 +50,11 @@ protected:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    /// Stores the derived frequencies in `Clock()` and ends with `ShowFrequencies`.
-    virtual void CalculateClocks() = 0;
-    void ShowFrequencies();
+    /// Where the formulas take the multiplier and the dividers from.
+    enum class Lists { Shown, Stored };
+
+    /// The page's formulas. Stores the derived frequencies in `Clock()`.
+    virtual void DeriveFrequencies(Lists lists) = 0;
     /// Shows the upper limit of the internal oscillator's Range in its display.
     void SetupInternalOscillator();
 
@@ -63,11 +65,13 @@ protected:
 
     uint64_t Hertz(unsigned edit) const;
     bool IsOn(unsigned radio) const { return m_radios.at(radio).GetCheck(); }
-    /// The value of the list's selected item; `neutral` when there is none.
-    int32_t Selected(unsigned list, int32_t neutral) const;
+    /// `neutral` for a list that the description lacks, or that is shown without a selection.
+    int32_t ListValue(Lists lists, unsigned list, int32_t neutral) const;
 
 private:
     bool IsSetUp() const { return IsReady() && m_setUp; }
+    /// Derives the frequencies from the controls, and shows them.
+    void CalculateClocks();
     void OnChangeFrequency(const FrequencyInput& input);
     void OnKillFocusFrequency(const FrequencyInput& input);
     void OnRadioClicked();

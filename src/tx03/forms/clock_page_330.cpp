@@ -49,16 +49,18 @@ void CPageClock330::UpdateControlStates() {
     }
 }
 
-void CPageClock330::CalculateClocks() {
+void CPageClock330::DeriveFrequencies(Lists lists) {
     CClock& clock = Clock();
     clock.fs = Hertz(IDC_ED_LOWOSC);
     clock.fc = Hertz(IDC_ED_HIOSC);
-    if (IsOn(IDC_RD_PLLSEL_PLL)) clock.fc = MultiplyFrequency(clock.fc, Selected(IDC_CB_PLLSET, 1));
+    if (IsOn(IDC_RD_PLLSEL_PLL)) {
+        clock.fc = MultiplyFrequency(clock.fc, ListValue(lists, IDC_CB_PLLSET, 1));
+    }
 
-    const uint64_t fgear = DivideFrequency(clock.fc, Selected(IDC_CB_GEAR, 1));
+    const uint64_t fgear = DivideFrequency(clock.fc, ListValue(lists, IDC_CB_GEAR, 1));
     clock.fperiph = IsOn(IDC_RD_FPSEL0_FGEAR) ? fgear : clock.fc;
     clock.fsys = IsOn(IDC_RD_SYSCK_FC) ? fgear : clock.fs;
-    clock.t0 = IsOn(IDC_RD_FPSEL1_FPSEL0) ? DivideFrequency(clock.fperiph, Selected(IDC_CB_PRCK, 0))
-                                          : clock.fs;
-    ShowFrequencies();
+    clock.t0 = IsOn(IDC_RD_FPSEL1_FPSEL0)
+                   ? DivideFrequency(clock.fperiph, ListValue(lists, IDC_CB_PRCK, 0))
+                   : clock.fs;
 }

@@ -44,7 +44,7 @@ void CPageClock366::SetupControls() {
     CClockPage::SetupControls();
 }
 
-void CPageClock366::CalculateClocks() {
+void CPageClock366::DeriveFrequencies(Lists lists) {
     CClock& clock = Clock();
     clock.fosc = IsOn(IDC_RD_OSCSEL_IHOSC)   ? Hertz(IDC_ED_IHOSC)
                  : IsOn(IDC_RD_OSCSEL_EHOSC) ? Hertz(IDC_ED_EHOSC)
@@ -52,11 +52,10 @@ void CPageClock366::CalculateClocks() {
                                              : 0;
     clock.fc = clock.fosc;
     if (IsOn(IDC_RD_PLLSEL_PLL)) {
-        clock.fc = MultiplyFrequency(clock.fc, Selected(IDC_CB_PLLSET, 1));
+        clock.fc = MultiplyFrequency(clock.fc, ListValue(lists, IDC_CB_PLLSET, 1));
         if (HalvesPllOutput(GetChipNumber())) clock.fc /= 2;
     }
-    clock.fsys = DivideFrequency(clock.fc, Selected(IDC_CB_GEAR, 1));
+    clock.fsys = DivideFrequency(clock.fc, ListValue(lists, IDC_CB_GEAR, 1));
     clock.fperiph = IsOn(IDC_RD_FPSEL0_FGEAR) ? clock.fsys : clock.fc;
-    clock.t0 = DivideFrequency(clock.fperiph, Selected(IDC_CB_PRCK, 0));
-    ShowFrequencies();
+    clock.t0 = DivideFrequency(clock.fperiph, ListValue(lists, IDC_CB_PRCK, 0));
 }

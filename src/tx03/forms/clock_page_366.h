@@ -11,7 +11,7 @@ public:
 
 private:
     void DoDataExchange() override;
-    void CalculateClocks() override;
+    void DeriveFrequencies(Lists lists) override;
 
     CStatic m_halfLabel;
 };

@@ -50,16 +50,18 @@ void CPageClock380::UpdateControlStates() {
     Edit(IDC_ED_FS).EnableWindow(false);
 }
 
-void CPageClock380::CalculateClocks() {
+void CPageClock380::DeriveFrequencies(Lists lists) {
     CClock& clock = Clock();
     clock.fosc = IsOn(IDC_RD_OSCSEL_IHOSC)   ? Hertz(IDC_ED_IHOSC)
                  : IsOn(IDC_RD_OSCSEL_EHOSC) ? Hertz(IDC_ED_EHOSC)
                                              : 0;
     clock.fc = clock.fosc;
-    if (IsOn(IDC_RD_PLLSEL_PLL)) clock.fc = MultiplyFrequency(clock.fc, Selected(IDC_CB_PLLSET, 1));
+    if (IsOn(IDC_RD_PLLSEL_PLL)) {
+        clock.fc = MultiplyFrequency(clock.fc, ListValue(lists, IDC_CB_PLLSET, 1));
+    }
 
     const uint64_t lowosc = Hertz(IDC_ED_LOWOSC);
-    const uint64_t fgear = DivideFrequency(clock.fc, Selected(IDC_CB_GEAR, 1));
+    const uint64_t fgear = DivideFrequency(clock.fc, ListValue(lists, IDC_CB_GEAR, 1));
     clock.fsys = IsOn(IDC_RD_SYSCK_FC) ? fgear : IsOn(IDC_RD_SYSCK_FS) ? lowosc : 0;
     if (IsOn(IDC_RD_FPSEL1_FS_380)) {
         clock.fperiph = lowosc;
@@ -67,7 +69,6 @@ void CPageClock380::CalculateClocks() {
         const bool geared = IsOn(IDC_RD_FPSEL1_FC_380) && IsOn(IDC_RD_FPSEL0_FGEAR_380);
         clock.fperiph = geared ? fgear : clock.fc;
     }
-    clock.t0 = DivideFrequency(clock.fperiph, Selected(IDC_CB_PRCK_380, 0));
+    clock.t0 = DivideFrequency(clock.fperiph, ListValue(lists, IDC_CB_PRCK_380, 0));
     clock.fs = IsOn(IDC_RD_FPSEL1_FS_380) || IsOn(IDC_RD_SYSCK_FS) ? lowosc : 0;
-    ShowFrequencies();
 }

@@ -11,5 +11,5 @@ public:
     void UpdateControlStates() override;
 
 private:
-    void CalculateClocks() override;
+    void DeriveFrequencies(Lists lists) override;
 };

@@ -69,7 +69,8 @@ void CEtherView::LoadData() {
         m_use.SetCheck(ethernet->use);
         LoadNumbers(*ethernet);
         for (const auto& [list, id, setting] : Lists()) {
-            SelectItemByData(list, FindComboBox(m_category, setting.key), ethernet->*setting.field);
+            SelectItemByData(list, FindComboBox(m_category, setting.key), ethernet->*setting.field,
+                             ItemDataAsInt);
         }
         Document().RegisterEtherObjects(Channel(), ethernet->use);
     }
@@ -80,7 +81,8 @@ void CEtherView::SaveData() {
     if (CEthernet* ethernet = EntryAt(Document().Values().ethernet, Channel())) {
         SaveNumbers(*ethernet);
         for (const auto& [list, id, setting] : Lists()) {
-            if (const auto value = SelectedItemData(list, FindComboBox(m_category, setting.key))) {
+            const auto* element = FindComboBox(m_category, setting.key);
+            if (const auto value = SelectedItemData(list, element, ItemDataAsInt)) {
                 ethernet->*setting.field = *value;
             }
         }

@@ -87,6 +87,7 @@ void CSioView::LoadData() {
 }
 
 void CSioView::SaveData() {
+    if (m_use.GetCheck()) Document().Values().ExtendSioTo(Channel());
     CSio* sio = EntryAt(Document().Values().sio, Channel());
     if (!sio) return;
     sio->use = m_use.GetCheck();

@@ -3,7 +3,8 @@
 #include "frame/gui/masked_edit.h"
 #include "tx03/forms/channel_view.h"
 
-/// The form of one serial channel. The values need not have an entry for it.
+/// The form of one serial channel. The values need not have an entry for it; they get one when the
+/// form is saved with the channel in use.
 class CSioView : public CChannelView<CSio> {
 public:
     static const CRuntimeClass runtimeClass;

@@ -5,11 +5,12 @@ local numbers = {
   { "level", "INTLVL" }, { "tx_buffer_size", "TXBUFSZ" }, { "rx_buffer_size", "RXBUFSZ" },
   { "xoff_level", "XOFF" }, { "xon_level", "XON" }, { "use_cts", "CTS" },
 }
-local texts = {
-  { "device_id", "CFG_TX03_UARTID" },
-  { "tx_semaphore", "CFG_TX03_UART_TX_SEMID" }, { "rx_semaphore", "CFG_TX03_UART_RX_SEMID" },
-}
 local init = source.identifier(source.text("CFG_TX03_UART_INIT"))
+
+local function semaphore(channel, name)
+  return ZELKGetParamString("CFG_TX03_UART_" .. name:upper() .. "_SEMID", channel)
+    or error(string.format("SIO%d has no semaphore %q in the description", channel, name))
+end
 
 source.write(function(line)
   line('#include "orvik_cpu.h"')
@@ -25,8 +26,9 @@ source.write(function(line)
       for _, field in ipairs(numbers) do
         line("        .%s = %d,", field[1], source.integer("CFG_TX03_UART_" .. field[2], channel))
       end
-      for _, field in ipairs(texts) do
-        line("        .%s = %s,", field[1], source.quoted(source.text(field[2], channel)))
+      line("        .device_id = %s,", source.quoted(source.text("CFG_TX03_UARTID", channel)))
+      for _, name in ipairs { "tx", "rx" } do
+        line("        .%s_semaphore = %s,", name, source.quoted(semaphore(channel, name)))
       end
       line("    },")
     end
