@@ -1,8 +1,7 @@
 #include "host/project_text.h"
 
+#include <QRegularExpression>
 #include <QUrl>
-#include <boost/regex.hpp>
-#include <utility>
 #include <vector>
 
 #include "cortexm/project_file.h"
@@ -14,13 +13,12 @@ namespace {
 
 /// Makes the XML declaration, if that names another encoding, name UTF-8.
 void DeclareUtf8(std::string& xml) {
-    static const boost::regex declaration(
-        R"(<\?xml\s+(?:version\s*=\s*["'][^"']*["']\s*)?encoding\s*=\s*["']([^"']*))");
-    const auto firstMarkup = std::ranges::find(std::as_const(xml), '<');
-    boost::smatch match;
-    if (boost::regex_search(firstMarkup, xml.cend(), match, declaration, boost::match_continuous) &&
-        !EqualsIgnoringCase(match.str(1), "utf-8")) {
-        xml.replace(match[1].first, match[1].second, "utf-8");
+    static const QRegularExpression declaration(
+        R"(^[^<]*<\?xml\s+(?:version\s*=\s*["'][^"']*["']\s*)?encoding\s*=\s*["']([^"']*))");
+    // As Latin-1, a place in the match is the place of a byte.
+    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(xml));
+    if (match.hasMatch() && !EqualsIgnoringCase(match.captured(1).toStdString(), "utf-8")) {
+        xml.replace(match.capturedStart(1), match.capturedLength(1), "utf-8");
     }
 }
 

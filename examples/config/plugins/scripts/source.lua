@@ -15,23 +15,21 @@ function source.text(name, index)
   return ZELKGetParamString(name, index or 0) or error(name .. " is not answered", 2)
 end
 
-local keywords = {}
-for word in ([[
-  alignas alignof asm auto bool break case char const constexpr continue default do double else enum
-  extern false float for goto if inline int long nullptr register restrict return short signed
-  sizeof static static_assert struct switch thread_local true typedef typeof typeof_unqual union
-  unsigned void volatile while _Alignas _Alignof _Atomic _BitInt _Bool _Complex _Decimal32
-  _Decimal64 _Decimal128 _Generic _Imaginary _Noreturn _Static_assert _Thread_local
-]]):gmatch("%S+") do
-  keywords[word] = true
-end
+-- Each between two spaces.
+local keywords = " "
+  .. "alignas alignof asm auto bool break case char const constexpr continue default do double "
+  .. "else enum extern false float for goto if inline int long nullptr register restrict "
+  .. "return short signed sizeof static static_assert struct switch thread_local true typedef "
+  .. "typeof typeof_unqual union unsigned void volatile while _Alignas _Alignof _Atomic "
+  .. "_BitInt _Bool _Complex _Decimal32 _Decimal64 _Decimal128 _Generic _Imaginary _Noreturn "
+  .. "_Static_assert _Thread_local "
 
 local wide_space = "\227\128\128" -- U+3000
 
 -- A text that the user has typed must not turn into any other C than a name.
 function source.identifier(text)
   local is_name = text:match("^[A-Za-z_\128-\255][A-Za-z0-9_\128-\255]*$")
-    and not keywords[text] and not text:find(wide_space)
+    and not keywords:find(" " .. text .. " ", 1, true) and not text:find(wide_space)
   return is_name and text or error(string.format("%q is no C identifier", text), 2)
 end
 
